@@ -1,0 +1,135 @@
+#include "Artwork.h"
+#include "ClockText.h"
+#include "Picture.h"
+#include "Pupil.h"
+#include "frmIndex.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace {
+
+struct Calculator {
+    const char *name, *button, *exit, *focusOrder;
+};
+
+constexpr Calculator Calculators[] = {
+    {"frmkv", "Command1", "cmdExit", "cmdExit txta txtB txtC CmdR"},
+    {"frmbkv", "Command2", "cmdExit", "CmdR txtC txtB txta cmdExit"},
+    {"frmStrey", "Command3", "Command3", "txta txth Command1 txta1 txtb1 txtc1 Command2 Command3"},
+    {"frmTrigonometria", "Command4", "cmdEnd", "txta txtB cmdSinA txtC txtD cmdCosB cmdTgC cmdCtgD cmdChistit cmdEnd"},
+    {"frmKryg", "Command5", "cmdExit", "txtR Command1 cmdExit"},
+};
+
+QList<QWidget*> OpenWindows(const QString& name) {
+    QList<QWidget*> windows = QApplication::topLevelWidgets();
+    windows.removeIf([&](const QWidget* window) { return window->objectName() != name || window->isHidden(); });
+    return windows;
+}
+
+// The controls that Tab visits, from the one that has the focus until it is back there.
+QString FocusOrder(QWidget& window) {
+    const QWidget* first = window.focusWidget();
+    QStringList names;
+    do {
+        names << window.focusWidget()->objectName();
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+    } while (window.focusWidget() != first && names.size() < 20);
+    return names.join(' ');
+}
+
+// The part of a control that it draws on.
+QRect Ink(QWidget& control) {
+    QImage image(control.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    control.render(&image, {}, {}, {});
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                ink |= QRect(x, y, 1, 1);
+    return ink.translated(control.pos());
+}
+
+} // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clockHasSecondsButNoZone() {
+        const std::pair<const char*, const char*> times[] = {
+            {"C", "21:05:07"},     {"en_US", "9:05:07 PM"},       {"es_ES", "21:05:07"},
+            {"fi_FI", "21.05.07"}, {"fr_CA", "21 h 05 min 07 s"}, {"ru_RU", "21:05:07"},
+        };
+        for (const auto& [locale, shown] : times) {
+            QLocale::setDefault(QLocale(locale));
+            QCOMPARE(ClockText({21, 5, 7}), shown);
+        }
+    }
+
+    void clockStartsAfterASecondAndKeepsTicking() {
+        const frmIndex menu;
+        QCOMPARE(Shown(menu, "lblTime"), "Загрузка");
+        QTRY_VERIFY(Shown(menu, "lblTime").contains(QRegularExpression(R"(^\d\d?:\d\d:\d\d$)")));
+        const QString first = Shown(menu, "lblTime");
+        QTRY_VERIFY(Shown(menu, "lblTime") != first);
+    }
+
+    void tabGoesDownTheButtons() {
+        frmIndex menu;
+        menu.show();
+        QCOMPARE(FocusOrder(menu), "Command1 Command2 Command3 Command4 Command5 Command6");
+    }
+
+    void opensEachCalculatorOnceAndAfresh() {
+        for (const auto& [name, button, exit, focusOrder] : Calculators) {
+            frmIndex menu;
+            Press(menu, button);
+            const QPointer<QWidget> window = OpenWindows(name).value(0);
+            QVERIFY2(window, name);
+            QCOMPARE(FocusOrder(*window), focusOrder);
+            window->findChild<QLineEdit*>()->setText("7");
+
+            Press(menu, button);
+            QCOMPARE(OpenWindows(name), {window});
+            QCOMPARE(window->findChild<QLineEdit*>()->text(), "7");
+
+            Press(*window, exit);
+            QVERIFY(OpenWindows(name).isEmpty());
+            Press(menu, button);
+            QTRY_VERIFY(!window);
+            QCOMPARE(OpenWindows(name).size(), 1);
+            QCOMPARE(OpenWindows(name).first()->findChild<QLineEdit*>()->text(), "");
+            OpenWindows(name).first()->close();
+        }
+    }
+
+    void everyFormulaIsDrawnClearOfTheOtherControls() {
+        frmIndex menu;
+        int formulas = 0;
+        for (const Calculator& calculator : Calculators) {
+            Press(menu, calculator.button);
+            QWidget* window = OpenWindows(calculator.name).first();
+            QVERIFY(BackgroundPicture().rect().contains(window->rect()));
+            const auto controls = window->findChildren<QWidget*>();
+            for (QWidget* picture : controls) {
+                if (!dynamic_cast<Picture*>(picture))
+                    continue;
+                ++formulas;
+                const QByteArray name = calculator.name + (' ' + picture->objectName()).toUtf8();
+                const QRect ink = Ink(*picture);
+                QVERIFY2(!ink.isEmpty(), name);
+                for (const QWidget* other : controls)
+                    QVERIFY2(dynamic_cast<const Picture*>(other) || other->isHidden() ||
+                                 !ink.intersects(other->geometry()),
+                             name);
+            }
+            window->close();
+        }
+        QCOMPARE(formulas, 34);
+    }
+};
+
+TEST_MAIN(MenuTest)
+#include "MenuTest.moc"
