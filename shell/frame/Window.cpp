@@ -3,6 +3,9 @@
 #include "Artwork.h"
 
 #include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -11,6 +14,13 @@ Qt::WindowFlags Flags(BorderStyle border) {
     const auto flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                        Qt::MSWindowsFixedSizeDialogHint;
     return border == BorderStyle::FixedSingle ? flags | Qt::WindowSystemMenuHint : flags;
+}
+
+// A screen that is small, or scaled far up, may end before a layout's position does.
+QRect KeptWithin(QRect window, QRect desktop) {
+    window.moveRight(std::min(window.right(), desktop.right()));
+    window.moveBottom(std::min(window.bottom(), desktop.bottom()));
+    return window;
 }
 
 } // namespace
@@ -24,7 +34,7 @@ Window::Window(const QString& name, const QString& caption, const QIcon& icon, c
     setWindowIcon(icon);
     setFixedSize(layout.size.Pixels());
     if (layout.position)
-        setGeometry({layout.position->Pixels(), size()});
+        setGeometry(KeptWithin({layout.position->Pixels(), size()}, screen()->availableVirtualGeometry()));
 }
 
 void Window::BringToFront() {

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScreen>
 
 namespace {
 
@@ -74,6 +75,12 @@ private slots:
         QTRY_VERIFY(Shown(menu, "lblTime").contains(QRegularExpression(R"(^\d\d?:\d\d:\d\d$)")));
         const QString first = Shown(menu, "lblTime");
         QTRY_VERIFY(Shown(menu, "lblTime") != first);
+    }
+
+    void opensWholeOnASmallScreen() {
+        const frmIndex menu;
+        QVERIFY(menu.screen()->geometry().width() <= 800);
+        QVERIFY(menu.screen()->geometry().contains(menu.geometry()));
     }
 
     void tabGoesDownTheButtons() {
