@@ -20,3 +20,8 @@ const QIcon& CalculatorIcon() {
     static const QIcon icon(":/icons/CalculatorIcon.ico");
     return icon;
 }
+
+const QIcon& InformationIcon() {
+    static const QIcon icon(":/icons/InformationIcon.svg");
+    return icon;
+}

@@ -10,3 +10,4 @@ const QPixmap& BackgroundPicture();
 
 const QIcon& MenuIcon();
 const QIcon& CalculatorIcon();
+const QIcon& InformationIcon();
