@@ -25,6 +25,7 @@ void Button::paintEvent(QPaintEvent*) {
     QStyleOptionButton face;
     initStyleOption(&face);
     face.text.clear();
+    face.state |= QStyle::State_KeyboardFocusChange; // Shows which button Enter would press, even before the first Tab.
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_PushButton, face);
 
