@@ -45,7 +45,8 @@ QMargins Label::Inset() const {
     if (frameShape() == QFrame::NoFrame)
         return {};
     const int side = frameWidth() + font().pixelSize() / 6;
-    return {side, frameWidth(), side, frameWidth()};
+    const int lean = font().italic() ? font().pixelSize() / 12 : 0; // Italics reach to the right of their measure.
+    return {side - lean, frameWidth(), side + lean, frameWidth()};
 }
 
 FittedText Label::FitCaption(QSize box) const {
