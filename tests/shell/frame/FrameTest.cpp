@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QWindow>
 
 namespace {
 
@@ -35,6 +36,19 @@ int StrokesSeen(Label& label) {
         wasDark = dark;
     }
     return strokes;
+}
+
+// A key as Qt gets it from a busy X server: down, one repeat that is not marked as such, and up 2 ms after the start.
+void Hold(QWidget& window, Qt::Key key, quint64 start, const QString& text = {}) {
+    const auto send = [&](QEvent::Type type, quint64 time) {
+        QKeyEvent event(type, key, {}, text);
+        event.setTimestamp(time);
+        QApplication::sendEvent(window.windowHandle(), &event);
+    };
+    send(QEvent::KeyPress, start);
+    send(QEvent::KeyRelease, start + 1);
+    send(QEvent::KeyPress, start + 1);
+    send(QEvent::KeyRelease, start + 2);
 }
 
 } // namespace
@@ -83,6 +97,29 @@ private slots:
         for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
             QTest::keyClick(&window.button, key);
         QCOMPARE(clicks.count(), 3);
+    }
+
+    void eachStrokePressesOnceButEditingKeysRepeat() {
+        Sample window;
+        window.show();
+        window.box.setFocus();
+        Hold(window, Qt::Key_7, 0, "7");
+        QCOMPARE(window.box.text(), "77");
+        Hold(window, Qt::Key_Backspace, 10);
+        QCOMPARE(window.box.text(), "");
+        Hold(window, Qt::Key_Tab, 20); // To the button and round to the box again.
+        QCOMPARE(window.focusWidget(), &window.box);
+
+        window.button.setFocus();
+        const QSignalSpy clicks(&window.button, &Button::clicked);
+        quint64 time = 30;
+        // Each key goes down at the instant when the one before comes up, and again just after its own release.
+        for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            Hold(window, key, time);
+            Hold(window, key, time + 3);
+            time += 5;
+        }
+        QCOMPARE(clicks.count(), 6);
     }
 
     void boxesTakeAnyLengthAndSpeakRussian() {
