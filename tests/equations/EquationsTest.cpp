@@ -5,8 +5,8 @@
 
 namespace {
 
-const Exercise Quadratic{"txta|txtB|txtC", "CmdR", "lblD|lblx1|lblx2"};
-const Exercise Biquadratic{"txta|txtB|txtC", "CmdR", "lblD|lblx1|lblx2|lblc1|lblc2|lblc3|lblc4"};
+const Exercise Quadratic{"txta|txtB|txtC", "Решить", "lblD|lblx1|lblx2"};
+const Exercise Biquadratic{"txta|txtB|txtC", "Решить", "lblD|lblx1|lblx2|lblc1|lblc2|lblc3|lblc4"};
 
 const QString TwoRoots = "D>0 уравнение имеет 2 действительных корня";
 const QString NoRoots = "D<0 уравнение не имеет действительных корней";
@@ -106,7 +106,7 @@ private slots:
 
     void quadraticRefusalKeepsDAndTheSentence() {
         frmkv window;
-        const Exercise solve{Quadratic.boxes, "CmdR", "lblD|lblx1|lblx2|lblsost"};
+        const Exercise solve{Quadratic.boxes, "Решить", "lblD|lblx1|lblx2|lblsost"};
         QCOMPARE(solve.Try(window, "1|-3|2"), "1|2|1|" + TwoRoots);
         QCOMPARE(solve.Try(window, "1|1E200|2"), "1|||" + TwoRoots + " ! " + OutOfRange);
         QCOMPARE(solve.Try(window, "1|2|1"), "0|-1||D=0 уравнение имеет 1 действительный корнь");
@@ -115,11 +115,16 @@ private slots:
 
     void biquadraticRefusalKeepsDAndTheSentence() {
         frmbkv window;
-        const Exercise solve{Biquadratic.boxes, "CmdR", Biquadratic.labels + "|lblsost"};
+        const Exercise solve{Biquadratic.boxes, "Решить", Biquadratic.labels + "|lblsost"};
         QCOMPARE(solve.Try(window, "1|-5|4"), "9|4|1|2|-2|1|-1|" + TwoRoots);
         QCOMPARE(solve.Try(window, "1|50000|4"), "9|||||||" + TwoRoots + " ! " + OutOfRange);
         QCOMPARE(solve.Try(window, "1|-2|1"), "0|1||1|-1|||D=0 уравнение имеет 1 действительных корня");
         QCOMPARE(solve.Try(window, "1|1|1"), "-3|||||||" + NoRoots);
+    }
+
+    void resultsStandBesideTheirNames() {
+        QCOMPARE(CaptionsBefore(frmkv(), Quadratic.labels), "D=|x₁ =|x₂ =");
+        QCOMPARE(CaptionsBefore(frmbkv(), Biquadratic.labels), "D=|Y₁ =|Y₂ =|X₁ =|X₂ =|X₃ =|X₄ =");
     }
 
     void echoesEveryEditAsItIs() {

@@ -5,14 +5,14 @@
 
 namespace {
 
-const Exercise FromHeight{"txta|txth", "Command1", "lblS"};
-const Exercise FromSides{"txta1|txtb1|txtc1", "Command2", "lblp|lbls1"};
-const Exercise Circle{"txtR", "Command1", "lblL|lblS"};
+const Exercise FromHeight{"txta|txth", "Решить", "lblS"};
+const Exercise FromSides{"txta1|txtb1|txtc1", "Решить", "lblp|lbls1", 1};
+const Exercise Circle{"txtR", "Решить", "lblL|lblS"};
 
-const Exercise Sin{"txta", "cmdSinA", "lblSinA"};
-const Exercise Cos{"txtB", "cmdCosB", "lblCosB"};
-const Exercise Tg{"txtC", "cmdTgC", "lblTgC"};
-const Exercise Ctg{"txtD", "cmdCtgD", "lblCtgD"};
+const Exercise Sin{"txta", "Sin", "lblSinA"};
+const Exercise Cos{"txtB", "Cos", "lblCosB"};
+const Exercise Tg{"txtC", "Tg", "lblTgC"};
+const Exercise Ctg{"txtD", "Ctg", "lblCtgD"};
 
 const QString NoTriangle = "Стороны треугольника заданы неправильно.";
 
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(Sin.Try(window, "x"), "0,5 ! Cтрока не содержит числовых значений.");
         QCOMPARE(Tg.Try(window, "2147483648"), "1 ! " + OutOfRange);
         QCOMPARE(Shown(window, "lblSinA|lblCosB|lblTgC|lblCtgD"), "0,5|-1|1|----");
-        Press(window, "cmdChistit");
+        Press(window, "Чистить");
         QCOMPARE(Shown(window, "txta|txtB|txtC|txtD|lblSinA|lblCosB|lblTgC|lblCtgD"), "|||||||");
     }
 
@@ -161,6 +161,15 @@ private slots:
         frmKryg window;
         QCOMPARE(Circle.Try(window, "1"), "6,28|3,14");
         QTEST(Circle.Try(window, typed), "shown");
+    }
+
+    void boxesAndResultsStandBesideTheirNames() {
+        QCOMPARE(CaptionsBefore(frmStrey(), "txta|txth|lblS|txta1|txtb1|txtc1|lblp|lbls1"), "a=|h=|S=|a=|b=|c=|p=|S=");
+        QCOMPARE(CaptionsBefore(frmKryg(), "txtR|lblL|lblS"), "R =|L =|S =");
+        for (const Exercise& row : {Sin, Cos, Tg, Ctg}) {
+            QCOMPARE(CaptionsBefore(frmTrigonometria(), row.boxes), row.button);
+            QCOMPARE(CaptionsBefore(frmTrigonometria(), row.labels), row.button);
+        }
     }
 };
 

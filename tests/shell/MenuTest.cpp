@@ -11,15 +11,16 @@
 namespace {
 
 struct Calculator {
-    const char *name, *button, *exit, *focusOrder;
+    const char *name, *button, *focusOrder;
 };
 
 constexpr Calculator Calculators[] = {
-    {"frmkv", "Command1", "cmdExit", "cmdExit txta txtB txtC CmdR"},
-    {"frmbkv", "Command2", "cmdExit", "CmdR txtC txtB txta cmdExit"},
-    {"frmStrey", "Command3", "Command3", "txta txth Command1 txta1 txtb1 txtc1 Command2 Command3"},
-    {"frmTrigonometria", "Command4", "cmdEnd", "txta txtB cmdSinA txtC txtD cmdCosB cmdTgC cmdCtgD cmdChistit cmdEnd"},
-    {"frmKryg", "Command5", "cmdExit", "txtR Command1 cmdExit"},
+    {"frmkv", "Квадратные уравнения", "cmdExit txta txtB txtC CmdR"},
+    {"frmbkv", "Биквадратные уравнения", "CmdR txtC txtB txta cmdExit"},
+    {"frmStrey", "Площадь треугольника", "txta txth Command1 txta1 txtb1 txtc1 Command2 Command3"},
+    {"frmTrigonometria", "Тригонометрические функции",
+     "txta txtB cmdSinA txtC txtD cmdCosB cmdTgC cmdCtgD cmdChistit cmdEnd"},
+    {"frmKryg", "Круг и окружность", "txtR Command1 cmdExit"},
 };
 
 QList<QWidget*> OpenWindows(const QString& name) {
@@ -83,14 +84,15 @@ private slots:
         QVERIFY(menu.screen()->geometry().contains(menu.geometry()));
     }
 
-    void tabGoesDownTheButtons() {
+    void tabGoesDownTheButtonsToTheExit() {
         frmIndex menu;
         menu.show();
         QCOMPARE(FocusOrder(menu), "Command1 Command2 Command3 Command4 Command5 Command6");
+        QCOMPARE(Shown(menu, "Command6"), "Выход");
     }
 
     void opensEachCalculatorOnceAndAfresh() {
-        for (const auto& [name, button, exit, focusOrder] : Calculators) {
+        for (const auto& [name, button, focusOrder] : Calculators) {
             frmIndex menu;
             Press(menu, button);
             const QPointer<QWidget> window = OpenWindows(name).value(0);
@@ -102,7 +104,7 @@ private slots:
             QCOMPARE(OpenWindows(name), {window});
             QCOMPARE(window->findChild<QLineEdit*>()->text(), "7");
 
-            Press(*window, exit);
+            Press(*window, "Выход");
             QVERIFY(OpenWindows(name).isEmpty());
             Press(menu, button);
             QTRY_VERIFY(!window);

@@ -10,8 +10,12 @@ void Type(QWidget& window, const QString& boxes, const QString& texts) {
         Find<QLineEdit>(window, box).setText(remaining.takeFirst());
 }
 
-QString Press(QWidget& window, const QString& button) {
-    QTest::mouseClick(&Find<QPushButton>(window, button), Qt::LeftButton);
+QString Press(QWidget& window, const QString& caption, int which) {
+    auto buttons = window.findChildren<QPushButton*>();
+    buttons.removeIf([&](const QPushButton* button) { return button->text() != caption; });
+    if (which >= buttons.size())
+        qFatal("No button says %s.", qPrintable(caption));
+    QTest::mouseClick(buttons[which], Qt::LeftButton);
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box)
         return "";
@@ -27,9 +31,22 @@ QString Shown(const QWidget& window, const QString& controls) {
     return texts.join('|');
 }
 
+QString CaptionsBefore(const QWidget& window, const QString& controls) {
+    QStringList captions;
+    for (const QString& control : controls.split('|')) {
+        const QRect place = Find<QWidget>(window, control).geometry();
+        QString caption;
+        for (int x = place.left() - 1; x >= 0 && caption.isEmpty(); --x)
+            if (const QWidget* other = window.childAt(x, place.center().y()))
+                caption = other->accessibleName() + other->property("text").toString();
+        captions << caption;
+    }
+    return captions.join('|');
+}
+
 QString Exercise::Try(QWidget& window, const QString& texts) const {
     Type(window, boxes, texts);
-    const QString prompt = Press(window, button);
+    const QString prompt = Press(window, button, whichButton);
     return Shown(window, labels) + (prompt.isEmpty() ? "" : " ! " + prompt);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// What a pupil does to a window and sees in it. Controls go by name; lists of names and of texts are joined by "|".
+// What a pupil does to a window and sees in it. Buttons go by caption, other controls by name.
+// Lists of names and of texts are joined by "|".
 
 #include "Application.h"
 
@@ -18,15 +19,20 @@ Widget& Find(const QWidget& window, const QString& name) {
 // Replaces the texts of the boxes: Type(window, "txta|txth", "5|4").
 void Type(QWidget& window, const QString& boxes, const QString& texts);
 
-// Clicks the button. If that raises the input error box, dismisses it and gives its prompt.
-QString Press(QWidget& window, const QString& button);
+// Clicks the button with this caption, or a later one of several. If that raises the input error box, dismisses it and
+// gives its prompt.
+QString Press(QWidget& window, const QString& caption, int which = 0);
 
 // The texts of the labels or boxes: "2|1".
 QString Shown(const QWidget& window, const QString& controls);
 
+// What the nearest caption or formula to the left of each control says: "a=|h=".
+QString CaptionsBefore(const QWidget& window, const QString& controls);
+
 // One exercise: boxes to fill in, a button to press and labels to read.
 struct Exercise {
     QString boxes, button, labels;
+    int whichButton = 0;
 
     // What the labels then show, and after that the prompt of a refusal: "6|6", or "| ! Стороны …".
     QString Try(QWidget& window, const QString& texts) const;
