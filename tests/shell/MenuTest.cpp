@@ -5,7 +5,6 @@
 #include "frmIndex.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QScreen>
 
 namespace {
@@ -40,17 +39,49 @@ QString FocusOrder(QWidget& window) {
     return names.join(' ');
 }
 
-// The part of a control that it draws on.
-QRect Ink(QWidget& control) {
-    QImage image(control.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    control.render(&image, {}, {}, {});
+// Where the image is clearly darker than the blank one.
+QRect Ink(const QImage& image, const QImage& blank) {
     QRect ink;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 160)
+            if (qGray(blank.pixel(x, y)) - qGray(image.pixel(x, y)) > 95)
                 ink |= QRect(x, y, 1, 1);
-    return ink.translated(control.pos());
+    return ink;
+}
+
+// The part of a control that it draws on.
+QRect Ink(QWidget& control) {
+    QImage blank(control.size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    QImage image = blank;
+    control.render(&image, {}, {}, {});
+    return Ink(image, blank).translated(control.pos());
+}
+
+// The part of its window in which a control's text can be seen.
+QRect TextInk(QWidget& control) {
+    const auto look = [&] { return control.window()->grab(control.geometry()).toImage(); };
+    const QImage image = look();
+    const QVariant text = control.property("text");
+    control.setProperty("text", "");
+    const QImage blank = look();
+    control.setProperty("text", text);
+    return Ink(image, blank).translated(control.pos());
+}
+
+// The buttons, boxes and labels, the empty ones filled with a number.
+QList<QWidget*> FilledControls(const QWidget& window) {
+    QList<QWidget*> controls = window.findChildren<QWidget*>();
+    controls.removeIf([](const QWidget* control) { return !control->property("text").isValid(); });
+    for (QWidget* control : controls) {
+        if (control->property("text") != "")
+            continue;
+        if (auto* label = dynamic_cast<Label*>(control))
+            label->SetCaption("-57,2899");
+        else
+            control->setProperty("text", "-57");
+    }
+    return controls;
 }
 
 } // namespace
@@ -70,12 +101,14 @@ private slots:
         }
     }
 
-    void clockStartsAfterASecondAndKeepsTicking() {
+    void clockStartsAfterASecondAndShowsEachSecondOfLocalTime() {
+        qputenv("TZ", "<+0545>-5:45");
+        QTest::qWait(1100 - QTime::currentTime().msec()); // Keeps the ticks well clear of the turn of a second.
         const frmIndex menu;
+        const QTime start = QDateTime::currentDateTimeUtc().time().addSecs((5 * 60 + 45) * 60);
         QCOMPARE(Shown(menu, "lblTime"), "Загрузка");
-        QTRY_VERIFY(Shown(menu, "lblTime").contains(QRegularExpression(R"(^\d\d?:\d\d:\d\d$)")));
-        const QString first = Shown(menu, "lblTime");
-        QTRY_VERIFY(Shown(menu, "lblTime") != first);
+        for (const int seconds : {1, 2, 3})
+            QTRY_COMPARE(Shown(menu, "lblTime"), ClockText(start.addSecs(seconds)));
     }
 
     void opensWholeOnASmallScreen() {
@@ -114,6 +147,34 @@ private slots:
         }
     }
 
+    void everyTextIsSeenInsideItsWindowAndClearOfTheOthers() {
+        frmIndex menu;
+        menu.show();
+        QList<QWidget*> windows{&menu};
+        for (const Calculator& calculator : Calculators) {
+            Press(menu, calculator.button);
+            windows << OpenWindows(calculator.name);
+        }
+        for (QWidget* window : windows) {
+            const auto controls = FilledControls(*window);
+            QVERIFY(!controls.isEmpty());
+            for (QWidget* control : controls) {
+                const QByteArray name = (window->objectName() + ' ' + control->objectName()).toUtf8();
+                QVERIFY2(window->rect().contains(control->geometry()), name);
+                const QRect ink = TextInk(*control);
+                QVERIFY2(ink.height() >= 6, name); // A small letter of the smallest font.
+                for (QWidget* other : controls) {
+                    // Labels are transparent, so they may overlap where their texts do not.
+                    const bool clash = qobject_cast<QLabel*>(other) ? ink.intersects(TextInk(*other))
+                                                                    : control->geometry().intersects(other->geometry());
+                    QVERIFY2(other == control || !clash, name);
+                }
+            }
+        }
+        for (QWidget* calculator : windows.sliced(1))
+            calculator->close();
+    }
+
     void everyFormulaIsDrawnClearOfTheOtherControls() {
         frmIndex menu;
         int formulas = 0;
@@ -121,6 +182,7 @@ private slots:
             Press(menu, calculator.button);
             QWidget* window = OpenWindows(calculator.name).first();
             QVERIFY(BackgroundPicture().rect().contains(window->rect()));
+            QVERIFY(window->rect().contains(window->childrenRect()));
             const auto controls = window->findChildren<QWidget*>();
             for (QWidget* picture : controls) {
                 if (!dynamic_cast<Picture*>(picture))
